@@ -1,0 +1,40 @@
+#include "runtime/controls/TextBox.h"
+
+namespace runtime {
+
+TextBox::TextBox(Form& parent, const Bounds& bounds, const Font& font, Alignment alignment)
+    : Control{parent,
+              {.windowClass = WC_EDITW,
+               .style = WS_TABSTOP | ES_AUTOHSCROLL | static_cast<DWORD>(alignment),
+               .extendedStyle = WS_EX_CLIENTEDGE},
+              bounds,
+              font} {
+    send(EM_SETLIMITTEXT, 0); // No limit.
+}
+
+void TextBox::setText(const std::wstring& newText) {
+    SetWindowTextW(handle(), newText.c_str());
+}
+
+void TextBox::selectAll() {
+    send(EM_SETSEL, 0, -1);
+}
+
+Window::Answer TextBox::handleMessage(const Message& message) {
+    // The click that brings the focus does nothing else. It would go on to place the caret, and so undo
+    // a selection made by the got-focus handler.
+    if (message.id == WM_LBUTTONDOWN && GetFocus() != handle()) {
+        setFocus();
+        return 0;
+    }
+    return Control::handleMessage(message);
+}
+
+Window::Answer TextBox::handleReflected(const Message& message) {
+    if (message.id == WM_COMMAND && HIWORD(message.wParam) == EN_SETFOCUS) {
+        raiseEvent(gotFocus);
+    }
+    return {};
+}
+
+} // namespace runtime
