@@ -5,11 +5,18 @@
 
 #include <objbase.h>
 
+#include <optional>
+
 namespace runtime {
 namespace {
 
 constexpr DWORD retryPauseMs = 250;
 constexpr DWORD patienceMs = 2 * 60 * 1000;
+
+// The calls that come straight after one was given up are its clean-up. The user is waiting to be told, and
+// must not wait the full time again for each of them.
+constexpr DWORD straightAfterMs = 1000;
+constexpr DWORD cleanUpPatienceMs = 5000;
 
 class MessageFilter final : public IMessageFilter {
 public:
@@ -31,14 +38,22 @@ public:
 
     // A server says "retry later" while it is loading or working. Without a filter the call would just fail.
     STDMETHODIMP_(DWORD) RetryRejectedCall(HTASK /*callee*/, DWORD elapsedMs, DWORD rejection) override {
-        constexpr auto giveUp = static_cast<DWORD>(-1);
-        return rejection == SERVERCALL_RETRYLATER && elapsedMs < patienceMs ? retryPauseMs : giveUp;
+        const ULONGLONG now = GetTickCount64();
+        const bool isCleanUp = gaveUpAt && now < *gaveUpAt + straightAfterMs + elapsedMs;
+        if (rejection == SERVERCALL_RETRYLATER && elapsedMs < (isCleanUp ? cleanUpPatienceMs : patienceMs)) {
+            return retryPauseMs;
+        }
+        gaveUpAt = now;
+        return static_cast<DWORD>(-1);
     }
 
     STDMETHODIMP_(DWORD) MessagePending(HTASK /*callee*/, DWORD /*elapsedMs*/, DWORD /*nesting*/) override {
         repaintAndDropInput();
         return PENDINGMSG_WAITDEFPROCESS;
     }
+
+private:
+    std::optional<ULONGLONG> gaveUpAt;
 };
 
 MessageFilter messageFilter;

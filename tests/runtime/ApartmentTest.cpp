@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(Apartment, RetriesABusyServerForTwoMinutes) {
+TEST(Apartment, RetriesABusyServerForTwoMinutesButItsCleanUpOnlyForSeconds) {
     const runtime::Apartment apartment;
     Microsoft::WRL::ComPtr<IMessageFilter> filter;
     CoRegisterMessageFilter(nullptr, filter.GetAddressOf());
@@ -19,6 +19,12 @@ TEST(Apartment, RetriesABusyServerForTwoMinutes) {
     EXPECT_THAT(filter->RetryRejectedCall(nullptr, 0, SERVERCALL_RETRYLATER), shortPause);
     EXPECT_THAT(filter->RetryRejectedCall(nullptr, 119'999, SERVERCALL_RETRYLATER), shortPause);
     EXPECT_EQ(filter->RetryRejectedCall(nullptr, 120'000, SERVERCALL_RETRYLATER), giveUp);
+
+    EXPECT_THAT(filter->RetryRejectedCall(nullptr, 0, SERVERCALL_RETRYLATER), shortPause);
+    EXPECT_EQ(filter->RetryRejectedCall(nullptr, 5000, SERVERCALL_RETRYLATER), giveUp);
+
+    Sleep(6200); // A call that began more than a second after that has the full time again.
+    EXPECT_THAT(filter->RetryRejectedCall(nullptr, 5000, SERVERCALL_RETRYLATER), shortPause);
     EXPECT_EQ(filter->RetryRejectedCall(nullptr, 0, SERVERCALL_REJECTED), giveUp);
 }
 
