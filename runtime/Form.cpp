@@ -4,12 +4,30 @@
 #include "runtime/Program.h"
 #include "runtime/controls/Control.h"
 
+#include <windowsx.h>
+
+#include <cstdlib>
 #include <utility>
 
 namespace runtime {
 namespace {
 
 int loadedForms = 0;
+
+struct Click {
+    DWORD time;
+    POINT point;
+};
+
+std::optional<Click> lastClosingClick;
+
+bool isSecondHalfOfClosingClick(const MSG& message) {
+    const bool isPress = message.message == WM_LBUTTONDOWN || message.message == WM_LBUTTONDBLCLK ||
+                         message.message == WM_NCLBUTTONDOWN;
+    return isPress && lastClosingClick && message.time - lastClosingClick->time <= GetDoubleClickTime() &&
+           std::abs(message.pt.x - lastClosingClick->point.x) <= GetSystemMetrics(SM_CXDOUBLECLK) &&
+           std::abs(message.pt.y - lastClosingClick->point.y) <= GetSystemMetrics(SM_CYDOUBLECLK);
+}
 
 const wchar_t* registerClass(const wchar_t* name, HICON icon) {
     WNDCLASSW windowClass{};
@@ -99,7 +117,11 @@ MessageAnswer Form::messageBox(const std::wstring& message, MessageStyle style) 
     return MessageAnswer{MessageBoxW(handle(), message.c_str(), text().c_str(), static_cast<UINT>(style))};
 }
 
-bool Form::interceptKey(MSG& message) {
+bool Form::interceptInput(MSG& message) {
+    // A double-click on a form that closes at the first click must not press what lay behind it.
+    if (isSecondHalfOfClosingClick(message)) {
+        return true;
+    }
     const auto* form = dynamic_cast<Form*>(from(GetAncestor(message.hwnd, GA_ROOT)));
     if (!form) {
         return false;
@@ -141,7 +163,7 @@ Window::Answer Form::handleMessage(const Message& message) {
         return 0;
     case WM_LBUTTONUP:
         if (std::exchange(mousePressed, false)) {
-            runCommand(click);
+            clickSurface();
         }
         return 0;
     case WM_PAINT:
@@ -161,6 +183,16 @@ Window::Answer Form::handleMessage(const Message& message) {
 Window::Answer Form::reflect(HWND control, const Message& message) {
     auto* sender = dynamic_cast<Control*>(from(control));
     return sender ? sender->handleReflected(message) : Answer{};
+}
+
+void Form::clickSurface() {
+    const DWORD position = GetMessagePos();
+    const Click thisClick{static_cast<DWORD>(GetMessageTime()),
+                          {GET_X_LPARAM(position), GET_Y_LPARAM(position)}};
+    runCommand(click);
+    if (!isLoaded()) {
+        lastClosingClick = thisClick;
+    }
 }
 
 void Form::paintBackgroundPicture() {

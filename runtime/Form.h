@@ -55,8 +55,8 @@ public:
     /// Takes the place of unloading when the user or the window system closes the form.
     void onClose(Handler handler) { close = std::move(handler); }
 
-    /// Lets the form that a key is meant for act on it before the focused control does.
-    static bool interceptKey(MSG& message);
+    /// Sees a key or a click before any control does. True when that was the end of it.
+    static bool interceptInput(MSG& message);
 
 private:
     friend class Control;
@@ -65,6 +65,7 @@ private:
 
     Answer handleMessage(const Message& message) override;
     static Answer reflect(HWND control, const Message& message);
+    void clickSurface();
     void paintBackgroundPicture();
 
     /// Runs a handler and shows its failure, if it has one.

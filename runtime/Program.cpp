@@ -15,7 +15,7 @@ int runProgram(const wchar_t* title, const std::function<std::unique_ptr<Form>()
 
         MSG message{};
         while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-            if (!Form::interceptKey(message)) {
+            if (!Form::interceptInput(message)) {
                 TranslateMessage(&message);
                 DispatchMessageW(&message);
             }

@@ -205,4 +205,18 @@ TEST_F(Commands, HelpStandsInForTheMainWindowHoweverItIsOpenedAndClosed) {
     }
 }
 
+TEST_F(Commands, ADoubleClickOnHelpDoesNotPressUpdateBehindIt) {
+    open(workshop.makePart());
+    press({VK_F1});
+    HWND help = window(L"Form2");
+    POINT overUpdate{20, 15};
+    MapWindowPoints(update, help, &overUpdate, 1);
+    click(help, overUpdate);
+    window(mainCaption);
+    click(update, {20, 15});
+    settle();
+    EXPECT_NE(focusIn(main), update);
+    EXPECT_TRUE(noServerWasStarted());
+}
+
 } // namespace
