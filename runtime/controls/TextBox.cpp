@@ -27,14 +27,13 @@ Window::Answer TextBox::handleMessage(const Message& message) {
         setFocus();
         return 0;
     }
-    return Control::handleMessage(message);
-}
-
-Window::Answer TextBox::handleReflected(const Message& message) {
-    if (message.id == WM_COMMAND && HIWORD(message.wParam) == EN_SETFOCUS) {
+    // Getting the focus back with the whole form is not gaining it: the user may be in the middle of typing.
+    const bool gainsFocus = message.id == WM_SETFOCUS && !isFocusedControl();
+    const Answer answer = Control::handleMessage(message);
+    if (gainsFocus) {
         raiseEvent(gotFocus);
     }
-    return {};
+    return answer;
 }
 
 } // namespace runtime

@@ -18,7 +18,6 @@ public:
 
 private:
     Answer handleMessage(const Message& message) override;
-    Answer handleReflected(const Message& message) override;
 
     Handler gotFocus;
 };

@@ -201,6 +201,7 @@ TEST_F(Commands, HelpStandsInForTheMainWindowHoweverItIsOpenedAndClosed) {
         ASSERT_EQ(window(mainCaption), main);
         EXPECT_FALSE(IsWindow(help));
         EXPECT_TRUE(focusMovesTo(depth));
+        EXPECT_FALSE(isWhollySelected(depth)) << "the user can go on typing";
         EXPECT_EQ(fields(), (Lines{L"10000.00", L"1000.00", L"7"}));
     }
 }
