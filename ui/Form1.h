@@ -91,7 +91,7 @@ public:
     runtime::Label Label1{*this, {240, 600, 1335, 255}, L"Volume to remove", captionFont};
     runtime::Label Label2{*this, {2160, 600, 855, 255}, L"Area found", captionFont};
     runtime::Label Label3{*this, {3360, 600, 1695, 255}, L"Depth of Pocket Found", captionFont};
-    runtime::Label Label4{*this, {1850, 840, 135, 255}, L"=", equalsFont};
+    runtime::Label Label4{*this, {1850, 840, 190, 255}, L"=", equalsFont};
     runtime::Label Label5{*this, {3080, 840, 135, 255}, L"x", timesFont};
     runtime::Label Label6{*this, {120, 2280, 1935, 255}, L"Roughing Tools Available :"};
     runtime::Label Label8{*this, {2280, 4080, 2940, 255}, L"(Vesk version uses first 4 tools only)"};

@@ -104,8 +104,7 @@ TEST_F(Layout, CatalogueColumnsShareTheListsWidth) {
 TEST_F(Layout, CaptionsFitTheirBoxes) {
     for (HWND window : {form.handle(), about.handle()}) {
         for (HWND control : childrenOf(window)) {
-            // The box of the equals sign trims its bars, which leaves it an equals sign.
-            if (textOf(control).empty() || control == form.Label4.handle()) {
+            if (textOf(control).empty()) {
                 continue;
             }
             SCOPED_TRACE(testing::PrintToString(textOf(control)));
