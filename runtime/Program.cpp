@@ -9,6 +9,8 @@ namespace runtime {
 
 int runProgram(const wchar_t* title, const std::function<std::unique_ptr<Form>()>& createMainForm) {
     try {
+        const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
+        checked(InitCommonControlsEx(&controls), L"Windows' common controls could not be started.");
         const Apartment apartment;
         const std::unique_ptr<Form> mainForm = createMainForm();
         mainForm->show();

@@ -11,6 +11,11 @@ Window::Answer CommandButton::handleMessage(const Message& message) {
         raiseCommand(click);
         return 0;
     }
+    // The dialog manager makes a button that it tabs to the default one, and it would go on looking so
+    // after a handler has moved the focus away.
+    if (message.id == BM_SETSTYLE) {
+        return 0;
+    }
     return Control::handleMessage(message);
 }
 
