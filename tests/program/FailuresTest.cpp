@@ -26,11 +26,14 @@ std::vector<std::size_t> callIndexes(const Steps& conversation) {
     return indexes;
 }
 
-HCURSOR pointer() {
-    CURSORINFO info{};
-    info.cbSize = sizeof info;
-    GetCursorInfo(&info);
-    return info.hCursor;
+void waitForStep(std::size_t step) {
+    waitUntil("the call is under way", [step] { return linesOf(standin::journalFile()).size() > step; });
+}
+
+void resumeServer() {
+    HANDLE resume = OpenEventW(EVENT_MODIFY_STATE, FALSE, standin::resumeEvent);
+    SetEvent(resume);
+    CloseHandle(resume);
 }
 
 struct Failures : User {
@@ -49,6 +52,15 @@ struct Failures : User {
     void updateTo12AndAHalf() const {
         enterDepth(L"12.5");
         click(update);
+    }
+
+    HCURSOR pointerOverForm() const {
+        pointAt(main, {300, 157});
+        settle();
+        CURSORINFO info{};
+        info.cbSize = sizeof info;
+        GetCursorInfo(&info);
+        return info.hCursor;
     }
 
     std::filesystem::path part = workshop.makePart();
@@ -133,18 +145,13 @@ TEST_F(Failures, TheProgramOutlivesAServerThatDiesMidCall) {
 }
 
 TEST_F(Failures, ASlowCallLeavesTheWindowPaintingButDeaf) {
-    const auto pointerOverForm = [this] {
-        pointAt(main, {300, 157});
-        settle();
-        return pointer();
-    };
     HCURSOR arrow = pointerOverForm();
 
     const std::size_t slowStep = indexOf(reading, "Region.Area");
     workshop.makePart({.base = "nan"}); // So that the read ends in a failure.
     plant("stall", slowStep);
     choose(part);
-    waitUntil("the call is under way", [&] { return linesOf(standin::journalFile()).size() > slowStep; });
+    waitForStep(slowStep);
     EXPECT_NE(pointerOverForm(), arrow);
 
     InvalidateRect(tree, nullptr, TRUE);
@@ -158,15 +165,27 @@ TEST_F(Failures, ASlowCallLeavesTheWindowPaintingButDeaf) {
     PostMessageW(main, WM_SYSCOMMAND, SC_CLOSE, 0);
     settle();
 
-    HANDLE resume = OpenEventW(EVENT_MODIFY_STATE, FALSE, standin::resumeEvent);
-    SetEvent(resume);
-    CloseHandle(resume);
+    resumeServer();
     EXPECT_THAT(answer().text, StartsWith(L"The base height could not be read."));
     EXPECT_EQ(pointerOverForm(), arrow);
     EXPECT_EQ(windowsOf(program.id()), std::vector{main});
 
     postMenuCommand(main, MenuEntry::exit);
     EXPECT_TRUE(ends());
+}
+
+TEST_F(Failures, ASlowWriteShowsTheHourglassAndThenSucceeds) {
+    open(part);
+    HCURSOR arrow = pointerOverForm();
+    const std::size_t slowStep = indexOf(writing, "Model.Recompute");
+    plant("stall", slowStep);
+    updateTo12AndAHalf();
+    waitForStep(slowStep);
+    EXPECT_NE(pointerOverForm(), arrow);
+
+    resumeServer();
+    EXPECT_EQ(answer(), updated);
+    EXPECT_EQ(pointerOverForm(), arrow);
 }
 
 } // namespace
