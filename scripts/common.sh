@@ -89,6 +89,18 @@ start_virtual_display() {
     display_processes+=($!)
 }
 
+# Debian's Wine has no preloader, so the heap of a new process, placed at random, can fall on a page that
+# Wine needs, and that process fails to start. Children inherit the fixed placement. Some containers forbid it.
+with_fixed_addresses() {
+    if setarch -R true 2>/dev/null; then
+        setarch -R "$@"
+    else
+        command "$@"
+    fi
+}
+
+wine() { with_fixed_addresses wine "$@"; }
+
 set_dpi() {
     quietly wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f
 }
