@@ -65,10 +65,6 @@ RECT Window::outerRectangle() const {
     return outer;
 }
 
-void Window::resize(SIZE pixels) const {
-    SetWindowPos(hwnd, nullptr, 0, 0, pixels.cx, pixels.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 LRESULT Window::procedure(HWND window, UINT id, WPARAM wParam, LPARAM lParam) noexcept {
     Window& self = *from(window);
     if (id == WM_NCDESTROY) {

@@ -56,13 +56,12 @@ protected:
     LRESULT send(UINT id, WPARAM wParam = 0, LPARAM lParam = 0) const;
     LRESULT send(UINT id, WPARAM wParam, const void* data) const;
 
-    /// In pixels of the screen.
-    RECT outerRectangle() const;
-    void resize(SIZE pixels) const;
-
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT id, WPARAM wParam, LPARAM lParam) noexcept;
     HWND detach();
+
+    /// In pixels of the screen.
+    RECT outerRectangle() const;
 
     HWND hwnd;
     WNDPROC classProcedure = nullptr;
