@@ -9,6 +9,10 @@ namespace {
 
 constexpr const wchar_t* imageFailure = L"A picture could not be prepared.";
 
+HIMAGELIST createList(SIZE size) {
+    return checked(ImageList_Create(size.cx, size.cy, ILC_COLOR24 | ILC_MASK, 0, 1), imageFailure);
+}
+
 Bitmap centreOf(const Bitmap& picture, SIZE size) {
     Bitmap centre{static_cast<HBITMAP>(checked(
         CopyImage(picture.get(), IMAGE_BITMAP, size.cx, size.cy, LR_CREATEDIBSECTION), imageFailure))};
@@ -22,10 +26,7 @@ Bitmap centreOf(const Bitmap& picture, SIZE size) {
 } // namespace
 
 ImageList::ImageList(SIZE imagePixels, Colour mask, std::vector<std::wstring> imageKeys)
-    : size{imagePixels}, keys{std::move(imageKeys)}, images{checked(
-                                                         ImageList_Create(imagePixels.cx, imagePixels.cy,
-                                                                          ILC_COLOR24 | ILC_MASK, 0, 1),
-                                                         imageFailure)} {
+    : size{imagePixels}, keys{std::move(imageKeys)}, images{createList(imagePixels)} {
     for (const std::wstring& key : keys) {
         const Bitmap image = centreOf(loadBitmap(key.c_str()), imagePixels);
         checked(ImageList_AddMasked(handle(), image.get(), RGB(mask.red, mask.green, mask.blue)) >= 0,

@@ -4,8 +4,8 @@
 
 namespace runtime {
 
-// Not BS_AUTORADIOBUTTON: the dialog manager clicks such a button again after moving the focus to it, which
-// would select an option that its own handler has just turned down.
+// Not BS_AUTORADIOBUTTON, which checks itself before it reports a click: select() could not tell a change
+// from a repeat, and a click that the form drops would still move the mark.
 OptionButton::OptionButton(Frame& frame, const Bounds& bounds, const wchar_t* caption)
     : Control{frame.parentForm(), {WC_BUTTONW, caption, BS_RADIOBUTTON}, frame.place(bounds)},
       group{frame.options} {
