@@ -89,10 +89,7 @@ TEST_F(PartLink, WritesMetresWithExactlyTheAgreedCalls) {
 }
 
 TEST_F(PartLink, CleansUpWhicheverStepOfAReadFails) {
-    for (std::size_t step = 0; step < reading.size(); ++step) {
-        if (reading[step].starts_with("release")) {
-            continue;
-        }
+    for (const std::size_t step : indexesExcept(reading, {"release"})) {
         SCOPED_TRACE(reading[step]);
         failureOf([this] { read(); }, step, step);
         expectCleanUpAfter(reading, step);
@@ -100,10 +97,7 @@ TEST_F(PartLink, CleansUpWhicheverStepOfAReadFails) {
 }
 
 TEST_F(PartLink, CleansUpAndSavesNothingHalfDoneWhicheverStepOfAWriteFails) {
-    for (std::size_t step = 0; step < writing.size(); ++step) {
-        if (writing[step].starts_with("release")) {
-            continue;
-        }
+    for (const std::size_t step : indexesExcept(writing, {"release"})) {
         SCOPED_TRACE(writing[step]);
         failureOf([this] { write(); }, step, step);
         expectCleanUpAfter(writing, step);

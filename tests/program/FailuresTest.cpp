@@ -17,13 +17,7 @@ constexpr const wchar_t* saved = L"The new depth has been saved in the part.";
 
 /// Of the calls. The part link's own tests have each narrowing fail as well.
 std::vector<std::size_t> callIndexes(const Steps& conversation) {
-    std::vector<std::size_t> indexes;
-    for (std::size_t i = 0; i < conversation.size(); ++i) {
-        if (!conversation[i].starts_with("narrow") && !conversation[i].starts_with("release")) {
-            indexes.push_back(i);
-        }
-    }
-    return indexes;
+    return indexesExcept(conversation, {"narrow", "release"});
 }
 
 void waitForStep(std::size_t step) {

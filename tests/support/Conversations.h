@@ -2,7 +2,9 @@
 #pragma once
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace support {
@@ -46,6 +48,18 @@ inline const Steps writing = afterOpening({
 
 inline std::size_t indexOf(const Steps& steps, const std::string& step) {
     return static_cast<std::size_t>(std::ranges::find(steps, step) - steps.begin());
+}
+
+/// Of the steps that begin with none of these words.
+inline std::vector<std::size_t> indexesExcept(const Steps& steps,
+                                              std::initializer_list<std::string_view> words) {
+    std::vector<std::size_t> indexes;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (std::ranges::none_of(words, [&](std::string_view word) { return steps[i].starts_with(word); })) {
+            indexes.push_back(i);
+        }
+    }
+    return indexes;
 }
 
 } // namespace support
