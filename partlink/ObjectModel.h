@@ -1,7 +1,7 @@
 // The objects and members of Solid Edge that this program uses, and what a user is told when one fails.
 #pragma once
 
-#include "runtime/AutomationObject.h"
+#include "runtime/automation/AutomationObject.h"
 
 namespace partlink {
 

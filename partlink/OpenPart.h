@@ -1,7 +1,7 @@
 // One conversation with Solid Edge about one part. Solid Edge speaks metres; this interface, millimetres.
 #pragma once
 
-#include "runtime/AutomationObject.h"
+#include "runtime/automation/AutomationObject.h"
 
 #include <optional>
 #include <string>

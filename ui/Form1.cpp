@@ -2,10 +2,10 @@
 
 #include "partlink/OpenPart.h"
 #include "planner/EndMillCatalogue.h"
-#include "runtime/Hourglass.h"
 #include "runtime/Numbers.h"
-#include "runtime/Program.h"
 #include "runtime/Texts.h"
+#include "runtime/forms/Hourglass.h"
+#include "runtime/forms/Program.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // The About window. A click on its bare surface closes it.
 #pragma once
 
-#include "runtime/controls/Label.h"
-#include "runtime/controls/Line.h"
-#include "runtime/controls/PictureBox.h"
+#include "runtime/forms/controls/Label.h"
+#include "runtime/forms/controls/Line.h"
+#include "runtime/forms/controls/PictureBox.h"
 
 namespace ui {
 

@@ -1,7 +1,7 @@
 // The Help window: one picture of a help page, which stands in for the main window until it is clicked.
 #pragma once
 
-#include "runtime/Form.h"
+#include "runtime/forms/Form.h"
 
 namespace ui {
 

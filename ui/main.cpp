@@ -1,5 +1,5 @@
 // The entry point.
-#include "runtime/Program.h"
+#include "runtime/forms/Program.h"
 #include "ui/Form1.h"
 
 int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*commandLine*/, int /*show*/) {

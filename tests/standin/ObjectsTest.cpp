@@ -1,8 +1,8 @@
 // The stand-in must be strict, or the tests that rest on it prove little.
 #include "standin/Objects.h"
 
-#include "runtime/AutomationObject.h"
 #include "runtime/Failure.h"
+#include "runtime/automation/AutomationObject.h"
 #include "tests/support/LocalClass.h"
 #include "tests/support/Workshop.h"
 

@@ -1,7 +1,7 @@
 // Puts a class factory in this process in the place of the stand-in server, which is slow to start.
 #pragma once
 
-#include "runtime/Apartment.h"
+#include "runtime/automation/Apartment.h"
 #include "standin/Objects.h"
 
 #include <objbase.h>
