@@ -29,7 +29,8 @@ bool isTiny(std::string_view number) {
         exponent.remove_prefix(1);
     }
     int power = 0;
-    if (std::from_chars(exponent.begin(), exponent.end(), power).ec == std::errc::result_out_of_range) {
+    const auto read = std::from_chars(exponent.data(), exponent.data() + exponent.size(), power);
+    if (read.ec == std::errc::result_out_of_range) {
         return exponent.starts_with('-');
     }
     const auto point = static_cast<long long>(std::min(digits.find('.'), digits.size()));
@@ -41,9 +42,9 @@ bool isTiny(std::string_view number) {
 
 std::wstring formatNumber(double value) {
     std::array<char, std::numeric_limits<double>::max_exponent10 + 4> buffer{};
-    const auto written =
-        std::to_chars(buffer.begin(), buffer.end(), std::abs(value), std::chars_format::fixed, 2);
-    std::wstring text{buffer.begin(), written.ptr};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::abs(value),
+                                       std::chars_format::fixed, 2);
+    std::wstring text{buffer.data(), written.ptr};
     if (text.starts_with(L'0')) {
         text.erase(0, 1);
     }
