@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cwctype>
 #include <limits>
 
 namespace runtime {
@@ -38,6 +39,27 @@ bool isTiny(std::string_view number) {
     return point - firstDigit + power < 0;
 }
 
+struct Reading {
+    double value;
+    bool overflows;
+    std::wstring_view rest; ///< What follows the number, or the text itself when it begins with none.
+};
+
+Reading readNumber(std::wstring_view text) {
+    text = withoutLeadingBlanks(text);
+    if (text.starts_with(L'+') && !text.starts_with(L"+-")) {
+        text.remove_prefix(1); // std::from_chars takes a minus sign only.
+    }
+    const std::string characters = numberCharacters(text);
+    double value = 0;
+    const auto [end, error] =
+        std::from_chars(characters.data(), characters.data() + characters.size(), value);
+    const std::string_view number{characters.data(), end};
+    return {.value = value,
+            .overflows = error == std::errc::result_out_of_range && !isTiny(number),
+            .rest = text.substr(number.size())};
+}
+
 } // namespace
 
 std::wstring formatNumber(double value) {
@@ -52,16 +74,18 @@ std::wstring formatNumber(double value) {
 }
 
 double leadingNumber(std::wstring_view text) {
-    std::string number = numberCharacters(withoutLeadingBlanks(text));
-    if (number.starts_with('+') && !number.starts_with("+-")) {
-        number.erase(0, 1); // std::from_chars takes a minus sign only.
-    }
-    double value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error == std::errc::result_out_of_range && !isTiny({number.c_str(), end})) {
+    const Reading reading = readNumber(text);
+    if (reading.overflows) {
         throw Overflow{};
     }
-    return value;
+    return reading.value;
+}
+
+bool hasIgnoredDigit(std::wstring_view text) {
+    // On Windows iswdigit also knows the digits of other scripts, which an input method may type.
+    return std::ranges::any_of(readNumber(text).rest, [](wchar_t character) {
+        return std::iswdigit(static_cast<std::wint_t>(character)) != 0;
+    });
 }
 
 std::int16_t toInt16(double value) {

@@ -21,6 +21,9 @@ std::wstring formatNumber(double value);
 /// The number that the text begins with, or 0 when it begins with none. Throws Overflow.
 double leadingNumber(std::wstring_view text);
 
+/// Whether the text has a digit that leadingNumber leaves out, as in "7,5" or "1/2".
+bool hasIgnoredDigit(std::wstring_view text);
+
 /// The nearest integer, halves to even. Throws Overflow.
 std::int16_t toInt16(double value);
 

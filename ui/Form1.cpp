@@ -176,8 +176,11 @@ void Form1::recalculate() {
 }
 
 void Form1::updatePart() {
-    const double depthMm = typedDepthMm();
-    if (depthMm <= 0) {
+    if (runtime::hasIgnoredDigit(txtDepth.text())) {
+        // "7,5" reads as 7, which is not what the user means the part to get.
+        messageBox(L"Enter the pocket depth as one number, with \".\" as the decimal sign.",
+                   MessageStyle::exclamation);
+    } else if (const double depthMm = typedDepthMm(); depthMm <= 0) {
         // An empty or mistyped field reads as 0, and must not wipe out the pocket.
         messageBox(L"Enter a pocket depth greater than zero.", MessageStyle::exclamation);
     } else if (planner::reachesBaseHeight(pocket, depthMm)) {

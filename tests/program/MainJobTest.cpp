@@ -87,7 +87,7 @@ TEST_F(MainJob, UpdateAsksBeforeItCutsThrough) {
 
 TEST_F(MainJob, UpdateStartsNoServerWithoutAUsableDepth) {
     open(workshop.makePart());
-    for (const wchar_t* typed : {L"", L"o.5", L"0", L"-3"}) {
+    for (const wchar_t* typed : {L"", L"deep", L"0", L"-3"}) {
         enterDepth(typed);
         click(update);
         EXPECT_EQ(answer(), Box{L"Enter a pocket depth greater than zero."});
@@ -97,6 +97,21 @@ TEST_F(MainJob, UpdateStartsNoServerWithoutAUsableDepth) {
     click(update);
     EXPECT_EQ(answer(), Box{L"The number is too large to work with."});
     EXPECT_TRUE(noServerWasStarted());
+}
+
+TEST_F(MainJob, UpdateRefusesADepthThatItWouldMisread) {
+    const auto part = workshop.makePart();
+    open(part);
+    // Read as a depth below the base, as zero, and as a through cut. The last has a full-width 2.
+    for (const wchar_t* typed : {L"7,5", L"0,5", L"o.5", L"25,5", L"1\uFF12"}) {
+        enterDepth(typed);
+        click(update);
+        ASSERT_EQ(answer(), Box{L"Enter the pocket depth as one number, with \".\" as the decimal sign."});
+        EXPECT_TRUE(depthIsReadyForTyping());
+        EXPECT_EQ(textOf(depth), typed);
+    }
+    EXPECT_TRUE(noServerWasStarted());
+    EXPECT_EQ(storedDepth(part), "0.01");
 }
 
 TEST_F(MainJob, ACancelledOpenChangesNothing) {

@@ -59,6 +59,17 @@ TEST(Numbers, AreReadFromTheStartOfAText) {
     }
 }
 
+TEST(Numbers, TellWhenTheReadingLeavesADigitOut) {
+    for (const wchar_t* text :
+         {L"7,5", L",5", L"1/2", L"1.2.5", L"1 2", L"7-5", L"2e 1", L"mm 5", L"+-5", L"1e999,5"}) {
+        EXPECT_TRUE(hasIgnoredDigit(text)) << testing::PrintToString(text);
+    }
+    for (const wchar_t* text :
+         {L"", L"deep", L"7", L"7,", L"  +7.25", L"7.25 mm", L"-.5", L"25E-1", L"2e", L"1e999"}) {
+        EXPECT_FALSE(hasIgnoredDigit(text)) << testing::PrintToString(text);
+    }
+}
+
 TEST(Numbers, RoundHalvesToEvenWithin16Bits) {
     const std::vector<std::pair<double, int>> cases{
         {0.5, 0}, {1.5, 2}, {2.5, 2}, {2.51, 3}, {-2.5, -2}, {32767.49, 32767}, {-32768.5, -32768}};
