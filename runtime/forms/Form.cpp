@@ -29,6 +29,15 @@ bool isSecondHalfOfClosingClick(const MSG& message) {
            std::abs(message.pt.y - lastClosingClick->point.y) <= GetSystemMetrics(SM_CYDOUBLECLK);
 }
 
+/// Whether a key's message comes from its being held down, rather than from a new press.
+bool isRepeat(LPARAM keyData) {
+    return (HIWORD(keyData) & (KF_REPEAT | KF_UP)) == KF_REPEAT;
+}
+
+LRESULT CALLBACK dropRepeats(int code, WPARAM key, LPARAM keyData) {
+    return code == HC_ACTION && isRepeat(keyData) ? TRUE : CallNextHookEx(nullptr, code, key, keyData);
+}
+
 const wchar_t* registerClass(const wchar_t* name, HICON icon) {
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = DefWindowProcW;
@@ -114,6 +123,10 @@ void Form::centreOnScreen() {
 }
 
 MessageAnswer Form::messageBox(const std::wstring& message, MessageStyle style) const {
+    // The key that brought the box up may still be down, and must not answer it. The box runs a message loop
+    // of its own, so only a hook sees its keys.
+    const Owned<HHOOK, UnhookWindowsHookEx> hook{
+        SetWindowsHookExW(WH_KEYBOARD, dropRepeats, nullptr, GetCurrentThreadId())};
     return MessageAnswer{MessageBoxW(handle(), message.c_str(), text().c_str(), static_cast<UINT>(style))};
 }
 
@@ -125,6 +138,10 @@ bool Form::interceptInput(MSG& message) {
     const auto* form = dynamic_cast<Form*>(from(GetAncestor(message.hwnd, GA_ROOT)));
     if (!form) {
         return false;
+    }
+    // Held down, the Enter that has dismissed a box would go on to press the button behind it.
+    if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN && isRepeat(message.lParam)) {
+        return true;
     }
     // The dialog manager gets only Tab and Alt with a letter. Given every key, it would also take a bare
     // letter for an access key, and a stray keystroke could press a button.

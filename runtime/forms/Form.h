@@ -46,7 +46,7 @@ public:
 
     void centreOnScreen();
 
-    /// Modal, and titled with the form's caption.
+    /// Modal, and titled with the form's caption. Only a new press of a key answers it, never a held one.
     MessageAnswer messageBox(const std::wstring& message, MessageStyle style) const;
 
     /// A click on the form's own surface.

@@ -95,6 +95,21 @@ void type(const std::wstring& text) {
     }
 }
 
+HeldKey::HeldKey(WORD heldKey) : key{heldKey} {
+    sendKey(key, 0, 0);
+}
+
+HeldKey::~HeldKey() {
+    sendKey(key, 0, KEYEVENTF_KEYUP);
+}
+
+void HeldKey::repeat() const {
+    for (int i = 0; i < 10; ++i) {
+        Sleep(33);
+        sendKey(key, 0, 0);
+    }
+}
+
 void pointAt(HWND window, POINT point) {
     ClientToScreen(window, &point);
     SetCursorPos(point.x, point.y);

@@ -32,6 +32,22 @@ HWND focusIn(HWND window);
 void press(std::initializer_list<WORD> keys);
 void type(const std::wstring& text);
 
+/// A key that is down for as long as this lives.
+class HeldKey {
+public:
+    explicit HeldKey(WORD heldKey);
+    ~HeldKey();
+
+    HeldKey(const HeldKey&) = delete;
+    HeldKey& operator=(const HeldKey&) = delete;
+
+    /// A third of a second of what a keyboard sends while a key stays down.
+    void repeat() const;
+
+private:
+    WORD key;
+};
+
 /// At a point of the window's client area.
 void pointAt(HWND window, POINT point);
 void click(HWND window, POINT point = {8, 8});
