@@ -2,6 +2,7 @@
 #pragma once
 
 #include "runtime/automation/AutomationObject.h"
+#include "runtime/automation/MessageFilter.h"
 
 #include <optional>
 #include <string>
@@ -41,7 +42,9 @@ private:
     const runtime::AutomationObject& cutProfile();
     runtime::AutomationObject firstExtrudedCut() const;
 
-    // In the order of acquisition, so that they are released in reverse.
+    // In the order of acquisition, so that they are released in reverse. A release is a call too, so the
+    // filter outlasts them all.
+    runtime::MessageFilter filter;
     runtime::AutomationObject application;
     runtime::AutomationObject document;
     runtime::AutomationObject model;

@@ -1,7 +1,7 @@
 #include "runtime/automation/AutomationObject.h"
 
 #include "runtime/Failure.h"
-#include "runtime/automation/Apartment.h"
+#include "runtime/automation/MessageFilter.h"
 
 #include <cmath>
 #include <optional>

@@ -14,6 +14,13 @@ namespace {
 
 using namespace support;
 
+bool threadHasMessageFilter() {
+    Microsoft::WRL::ComPtr<IMessageFilter> filter;
+    CoRegisterMessageFilter(nullptr, filter.GetAddressOf());
+    CoRegisterMessageFilter(filter.Get(), nullptr);
+    return filter.Get() != nullptr;
+}
+
 struct PartLink : testing::Test {
     static constexpr std::size_t never = std::numeric_limits<std::size_t>::max();
 
@@ -60,6 +67,9 @@ struct PartLink : testing::Test {
     void hear(const std::string& step) {
         const std::size_t index = heard.size();
         heard.push_back(step);
+        if (!threadHasMessageFilter()) {
+            unfiltered.push_back(step);
+        }
         if (index >= refused.first && index <= refused.second) {
             throw std::runtime_error{"Refusal " + std::to_string(index) + '.'};
         }
@@ -68,6 +78,7 @@ struct PartLink : testing::Test {
     Workshop workshop;
     std::filesystem::path file = workshop.makePart();
     Steps heard;
+    Steps unfiltered;
     std::pair<std::size_t, std::size_t> refused{never, never};
     LocalClass registered{
         standin::makeFactory({.onStep = [this](const std::string& step) { hear(step); }}).Get()};
@@ -111,6 +122,17 @@ TEST_F(PartLink, ReportsTheFirstFailureWhenTheCleanUpFailsToo) {
               L"The model could not be brought up to date with the new depth.\r\n\r\nRefusal " +
                   std::to_wstring(step) + L".\r\n\r\nThe part has not been changed.");
     expectCleanUpAfter(writing, step);
+}
+
+TEST_F(PartLink, FiltersMessagesFromItsFirstCallToItsLastReleaseAndNoLonger) {
+    EXPECT_FALSE(threadHasMessageFilter());
+    read();
+    EXPECT_FALSE(threadHasMessageFilter());
+    for (const char* step : {"create", "Documents.Open", "Model.Recompute"}) {
+        failureOf([this] { write(); }, indexOf(writing, step), indexOf(writing, step));
+        EXPECT_FALSE(threadHasMessageFilter()) << step;
+    }
+    EXPECT_EQ(unfiltered, Steps{});
 }
 
 TEST_F(PartLink, FailsForAMeasurementTooLargeForMillimetres) {

@@ -1,14 +1,15 @@
 // The message filter, called directly: Wine never asks it about a rejected call.
+#include "runtime/automation/MessageFilter.h"
+
 #include "runtime/automation/Apartment.h"
 
 #include <gmock/gmock.h>
-#include <objbase.h>
-#include <wrl/client.h>
 
 namespace {
 
-TEST(Apartment, RetriesABusyServerForTwoMinutesButItsCleanUpOnlyForSeconds) {
+TEST(MessageFilter, RetriesABusyServerForTwoMinutesButItsCleanUpOnlyForSeconds) {
     const runtime::Apartment apartment;
+    runtime::MessageFilter registered;
     Microsoft::WRL::ComPtr<IMessageFilter> filter;
     CoRegisterMessageFilter(nullptr, filter.GetAddressOf());
     ASSERT_NE(filter.Get(), nullptr);
