@@ -29,13 +29,17 @@ bool isSecondHalfOfClosingClick(const MSG& message) {
            std::abs(message.pt.y - lastClosingClick->point.y) <= GetSystemMetrics(SM_CYDOUBLECLK);
 }
 
-/// Whether a key's message comes from its being held down, rather than from a new press.
-bool isRepeat(LPARAM keyData) {
-    return (HIWORD(keyData) & (KF_REPEAT | KF_UP)) == KF_REPEAT;
+/// Whether the message comes from a key that is being held down, rather than from a new press.
+bool isKeyRepeat(const MSG& message) {
+    const bool isKeyDown = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
+    return isKeyDown && (HIWORD(message.lParam) & KF_REPEAT) != 0;
 }
 
-LRESULT CALLBACK dropRepeats(int code, WPARAM key, LPARAM keyData) {
-    return code == HC_ACTION && isRepeat(keyData) ? TRUE : CallNextHookEx(nullptr, code, key, keyData);
+LRESULT CALLBACK dropKeyRepeats(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == MSGF_DIALOGBOX && isKeyRepeat(*reinterpret_cast<const MSG*>(lParam))) {
+        return TRUE;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 const wchar_t* registerClass(const wchar_t* name, HICON icon) {
@@ -126,7 +130,7 @@ MessageAnswer Form::messageBox(const std::wstring& message, MessageStyle style) 
     // The key that brought the box up may still be down, and must not answer it. The box runs a message loop
     // of its own, so only a hook sees its keys.
     const Owned<HHOOK, UnhookWindowsHookEx> hook{
-        SetWindowsHookExW(WH_KEYBOARD, dropRepeats, nullptr, GetCurrentThreadId())};
+        SetWindowsHookExW(WH_MSGFILTER, dropKeyRepeats, nullptr, GetCurrentThreadId())};
     return MessageAnswer{MessageBoxW(handle(), message.c_str(), text().c_str(), static_cast<UINT>(style))};
 }
 
@@ -140,7 +144,7 @@ bool Form::interceptInput(MSG& message) {
         return false;
     }
     // Held down, the Enter that has dismissed a box would go on to press the button behind it.
-    if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN && isRepeat(message.lParam)) {
+    if (isKeyRepeat(message) && message.wParam == VK_RETURN) {
         return true;
     }
     // The dialog manager gets only Tab and Alt with a letter. Given every key, it would also take a bare

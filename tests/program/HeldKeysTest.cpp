@@ -19,7 +19,10 @@ struct HeldKeys : User {
         HWND box = nullptr;
         {
             const HeldKey held{key};
-            waitUntil("another box is shown", [&] { return (box = waitForDialog(program.id())) != before; });
+            waitUntil("another box is in front", [&] {
+                box = waitForDialog(program.id());
+                return box != before && box == GetForegroundWindow();
+            });
             held.repeat();
         }
         settle();

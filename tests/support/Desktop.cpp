@@ -104,9 +104,11 @@ HeldKey::~HeldKey() {
 }
 
 void HeldKey::repeat() const {
+    // Posted, because Wine forgets that an injected key is down when another window gets the focus, and would
+    // deliver a further injected one as a new press.
     for (int i = 0; i < 10; ++i) {
         Sleep(33);
-        sendKey(key, 0, 0);
+        PostMessageW(focusIn(GetForegroundWindow()), WM_KEYDOWN, key, MAKELPARAM(1, KF_REPEAT));
     }
 }
 
